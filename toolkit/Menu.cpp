@@ -1,0 +1,51 @@
+#include "toolkit/Menu.h"
+
+#include "toolkit/Window.h"
+#include "toolkit/qt/Convert.h"
+#include "toolkit/qt/WindowWidget.h"
+
+#include <QMenuBar>
+
+namespace morvath {
+namespace {
+
+QKeySequence keyOf(Shortcut shortcut)
+{
+    switch (shortcut) {
+    case Shortcut::f1: return Qt::Key_F1;
+    case Shortcut::f2: return Qt::Key_F2;
+    case Shortcut::f3: return Qt::Key_F3;
+    case Shortcut::none: break;
+    }
+    return {};
+}
+
+} // namespace
+
+Menu::Menu(Window& window, const Text& caption)
+    : window{window}, popup{*window.widget->menuBar().addMenu(toQt(caption))}
+{
+}
+
+MenuEntry::MenuEntry(Menu& menu, const Text& caption, Shortcut shortcut)
+    : action{std::make_unique<QAction>(toQt(caption))}
+{
+    action->setShortcut(keyOf(shortcut));
+    action->setAutoRepeat(false);
+    menu.popup.addAction(action.get());
+    QObject::connect(action.get(), &QAction::triggered, [this, &window = menu.window] {
+        action->setChecked(checked);
+        window.answer(onClick);
+    });
+}
+
+MenuEntry::~MenuEntry() = default;
+
+void MenuEntry::setChecked(bool value)
+{
+    checked = value;
+    action->setCheckable(true);
+    action->setChecked(checked);
+}
+
+} // namespace morvath
