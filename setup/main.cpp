@@ -1,0 +1,10 @@
+#include "setup/Program.h"
+#include "toolkit/Application.h"
+
+int main()
+{
+    using namespace morvath;
+    const Application application{"morvath"};
+    Program program{clockSeededChance()};
+    return Application::run(program.desktop());
+}
