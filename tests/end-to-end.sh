@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# Plays the release executable from outside, under a real window manager and a Spanish keyboard.
+source "$(dirname "$0")/../scripts/lib.sh"
+
+is_active() { [[ $(xdotool getactivewindow getwindowname) == "$1" ]]; }
+
+# Waits until the window of this title has the keyboard, and makes it the one that is acted on.
+await_window() {
+    await "the window '$1'" is_active "$1"
+    window=$(xdotool getactivewindow)
+}
+
+point_at() { xdotool mousemove --window "$window" "$1" "$2"; }
+click() { point_at "$1" "$2" && xdotool click 1; }
+
+# Whether the pixel under the mouse is RRGGBB. Xvfb keeps its screen at the end of an XWD file.
+pointed_pixel_is() {
+    local X Y screen=$scratch/Xvfb_screen0
+    eval "$(xdotool getmouselocation --shell | grep '^[XY]=')"
+    local offset=$(($(stat -c %s "$screen") - 4 * ((900 - Y) * 1280 - X)))
+    [[ $(od -An -tx4 -j "$offset" -N 4 "$screen") == *"$1" ]]
+}
+
+# Takes a description, x, y and RRGGBB.
+await_colour() { point_at "$2" "$3" && await "$1" pointed_pixel_is "$4"; }
+
+has_ended() { ! kill -0 "$1"; }
+
+start_desktop
+build/release/morvath &
+program=$!
+
+await "the splash window" xdotool search --onlyvisible --name '^Inicio$'
+await_window "INICIO: MORVATH Quillane"
+click 160 135 # "2"
+click 160 264 # "CONTINUAR>>>"
+
+await_window "MORVATH Quillane"
+game=$window
+xdotool key Return # "JUGAR"
+await_window "Word Secret"
+xdotool key Return
+
+await_window "Tema: (Ninguno)"
+wmctrl -i -c "$window"
+wmctrl -i -c "$game"
+click 40 204  # "A"
+click 328 204 # "Ñ"
+click 296 180 # "O"
+click 180 252 # The space bar.
+click 40 156  # "1"
+click 440 248 # "OK"
+
+await_window "MORVATH Quillane"
+[[ $window == "$game" ]]
+await_colour "the last underline" 440 244 000000
+xdotool key Return a Return ntilde Return x Return
+await_colour "the head's outline" 141 193 000000
+xdotool key o Return 1 Return
+await_colour "the green divider of a win" 400 108 00ff00
+
+xdotool key alt Down Up Return # "Menu", and its last entry: "Salir".
+await "the end of the program" has_ended "$program"
+wait "$program"

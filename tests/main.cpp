@@ -1,0 +1,26 @@
+#include "toolkit/Application.h"
+
+#include <QString>
+#include <gtest/gtest.h>
+
+namespace {
+
+/// The offscreen display remarks on each thing that only a window manager could do. Any other
+/// warning from Qt means that we misuse it.
+void failOnWarning(QtMsgType type, const QMessageLogContext& /*context*/, const QString& text)
+{
+    if (type != QtDebugMsg && type != QtInfoMsg && !text.startsWith("This plugin does not support"))
+        ADD_FAILURE() << "Qt warns: " << text.toStdString();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    testing::InitGoogleTest(&argc, argv);
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" SCREEN_FILE);
+    qputenv("QT_SCALE_FACTOR", "1");
+    const morvath::Application application{"morvath"};
+    qInstallMessageHandler(failOnWarning);
+    return RUN_ALL_TESTS();
+}
