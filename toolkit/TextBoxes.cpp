@@ -24,10 +24,10 @@ void paintLockedBox(QPainter& painter, const QLabel& box, Colour back)
 /// Sets the height of the lines, so that the same whole lines show in every font.
 std::unique_ptr<QLabel> makePage(const ScrollBox::Design& design, int lineHeight)
 {
-    auto page = std::make_unique<QLabel>(
-        QString{"<div style='white-space: pre-wrap; line-height: %1px'>%2</div>"}
-            .arg(lineHeight)
-            .arg(toQt(design.text).remove('\r').toHtmlEscaped()));
+    const QString html = "<div style='white-space: pre-wrap; line-height: %1;"
+                         " -qt-line-height-type: fixed'>%2</div>";
+    const QString text = toQt(design.text).remove('\r').toHtmlEscaped();
+    auto page = std::make_unique<QLabel>(html.arg(lineHeight).arg(text));
     page->setFont(toQt(design.font));
     page->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     page->setWordWrap(true);
