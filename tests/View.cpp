@@ -227,7 +227,8 @@ void MessageReader::deal()
 {
     const View view{messageBoxId};
     const auto& box = dynamic_cast<const QMessageBox&>(view.widget());
-    const char* icon = box.icon() == QMessageBox::Critical ? "error" : "information";
+    const QColor disc = box.iconPixmap().toImage().pixelColor(4, 16);
+    const char* icon = disc.red() > disc.blue() ? "error" : "information";
     read.push_back(view.title() + ": " + utf8(box.text()) + " (" + icon + ")");
     if (answer)
         answer();

@@ -7,6 +7,34 @@
 #include <QPushButton>
 
 namespace morvath {
+namespace {
+
+/// A white cross on a red disc, or an "i" on a blue one. Qt's own are jagged on a scaled screen.
+QPixmap pictureOf(MessageIcon icon, double scale)
+{
+    constexpr QRect disc{0, 0, 32, 32};
+    const bool isError = icon == MessageIcon::error;
+    QPixmap picture{disc.size() * scale};
+    picture.setDevicePixelRatio(scale);
+    picture.fill(Qt::transparent);
+
+    QPainter painter{&picture};
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(toQt(isError ? darkRed : darkBlue));
+    painter.drawEllipse(disc);
+    painter.setPen(QPen{Qt::white, 4, Qt::SolidLine, Qt::RoundCap});
+    if (isError) {
+        painter.drawLine(10, 10, 22, 22);
+        painter.drawLine(10, 22, 22, 10);
+    } else {
+        painter.drawPoint(16, 8);
+        painter.drawLine(16, 15, 16, 24);
+    }
+    return picture;
+}
+
+} // namespace
 
 void runMessageBox(const Message& message, QWidget* over)
 {
@@ -15,8 +43,7 @@ void runMessageBox(const Message& message, QWidget* over)
     box.setWindowTitle(toQt(message.title));
     box.setText(toQt(message.text));
     box.setTextInteractionFlags(Qt::NoTextInteraction);
-    box.setIcon(message.icon == MessageIcon::error ? QMessageBox::Critical
-                                                   : QMessageBox::Information);
+    box.setIconPixmap(pictureOf(message.icon, box.devicePixelRatio()));
 
     const auto ok = paintedButton<QPushButton>(
         [&](QPainter& painter, auto& button) { paintPushButton(painter, button, okDesign); });
