@@ -71,7 +71,9 @@ void drawFittedText(QPainter& painter, const QRect& area, const QString& text,
         QTextLayout layout{text, font};
         breakIntoLines(layout, area.width(), style);
         const QRect ink = inkOf(layout);
-        if (ink.width() <= area.width() && ink.height() <= area.height()) {
+        // Shrunk to the very edge, a text would run into its neighbour.
+        const int gap = size < style.font.pixelSize() ? 4 : 0;
+        if (ink.width() + gap <= area.width() && ink.height() <= area.height()) {
             painter.setPen(style.ink);
             layout.draw(&painter, originIn(area, layout, ink, style));
             return;
