@@ -1,6 +1,6 @@
 #pragma once
 
-#include "toolkit/Control.h"
+#include "toolkit/Types.h"
 
 #include <array>
 #include <memory>

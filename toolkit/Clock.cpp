@@ -24,7 +24,7 @@ void Clock::advance(Milliseconds span)
         next->due += next->timer->interval;
         next->timer->onTick();
     }
-    now = std::max(now, end);
+    now = end;
 }
 
 bool Clock::isResting() const

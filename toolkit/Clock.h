@@ -27,14 +27,13 @@ public:
     /// Notes input or a changed control.
     void wake();
 
+    void start(const Timer& timer);
+    void stop(const Timer& timer);
+
     /// Called when a rest ends.
     Handler onWake;
 
 private:
-    friend Timer;
-    void start(const Timer& timer);
-    void stop(const Timer& timer);
-
     struct NextTick {
         const Timer* timer;
         Milliseconds due;

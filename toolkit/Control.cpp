@@ -1,8 +1,7 @@
 #include "toolkit/Control.h"
 
-#include "toolkit/Clock.h"
-#include "toolkit/Window.h"
 #include "toolkit/qt/Convert.h"
+#include "toolkit/qt/Host.h"
 #include "toolkit/qt/Painting.h"
 
 #include <QGroupBox>
@@ -53,12 +52,12 @@ void Control::noteChange()
 {
     refresh();
     ownWidget->update();
-    parent.window().clock().wake();
+    parent.host().clock.wake();
 }
 
 void Control::answer(const Handler& handler)
 {
-    parent.window().answer(handler);
+    parent.host().answer(handler);
 }
 
 Input::Input(Container& parent, std::unique_ptr<QWidget> widget)

@@ -8,19 +8,9 @@ class QWidget;
 
 namespace morvath {
 
+class Host;
 class Option;
 class Window;
-
-/// A base for whatever is pointed at by handlers, and so can be neither copied nor moved.
-class Pinned {
-public:
-    Pinned(const Pinned&) = delete;
-    Pinned& operator=(const Pinned&) = delete;
-
-protected:
-    Pinned() = default;
-    ~Pinned() = default;
-};
 
 /// A window or a frame. Inputs and frames lie above labels, lines, shapes and pictures; otherwise a
 /// control lies above those made before it.
@@ -28,15 +18,12 @@ class Container {
 public:
     virtual ~Container() = default;
 
-private:
-    friend class Control;
-    friend class Frame;
-    friend class Timer;
-    friend Option;
-
-    virtual Window& window() = 0;
+    virtual Host& host() = 0;
     virtual QWidget& surface() = 0;
 
+private:
+    friend class Control;
+    friend Option;
     QWidget* lowestInput = nullptr;
     Option* selectedOption = nullptr;
 };
@@ -67,7 +54,7 @@ protected:
     }
     void noteChange();
 
-    /// Runs a handler in answer to the user, if the window is listening.
+    /// Runs a handler in answer to the user, if the window takes input.
     void answer(const Handler& handler);
 
     template <class Widget = QWidget>
@@ -84,7 +71,8 @@ private:
     bool visible = true;
 };
 
-/// A control that takes the focus. The Tab key visits them in the order in which they were made.
+/// A control that takes the focus. Unless their window sets a tab order, the Tab key visits them in
+/// the order in which they were made.
 class Input : public Control {
 public:
     void setEnabled(bool value);
@@ -111,8 +99,7 @@ public:
 
     Frame(Container& parent, const Design& design);
 
-private:
-    Window& window() override { return parent.window(); }
+    Host& host() override { return parent.host(); }
     QWidget& surface() override { return widget(); }
 };
 

@@ -1,6 +1,6 @@
 #include "toolkit/Desktop.h"
 
-#include "toolkit/qt/WindowWidget.h"
+#include "toolkit/qt/Host.h"
 
 #include <QApplication>
 
@@ -32,15 +32,28 @@ Desktop::~Desktop()
     closeAll();
 }
 
-void Desktop::show(WindowId id, const Window* opener)
+void Desktop::show(WindowId id, Window* opener)
 {
-    Window* window = find(id);
-    if (!window) {
-        window = openWindows.emplace_back(OpenWindow{id, factories.at(id)()}).window.get();
-        window->widget->setObjectName(QString::fromUtf8(id));
-        window->open(opener);
-    }
-    window->widget->bringToFront();
+    Window* alreadyOpen = find(id);
+    Window& window = alreadyOpen ? *alreadyOpen : open(id, opener);
+    window.host().widget.bringToFront();
+}
+
+void Desktop::close(Window& window)
+{
+    const auto entry = std::ranges::find_if(
+        openWindows, [&](const OpenWindow& each) { return each.window.get() == &window; });
+    if (entry == openWindows.end())
+        return;
+
+    auto* closed = new ClosedWindow{std::move(entry->window), closedWindows.get()};
+    openWindows.erase(entry);
+    window.host().close();
+    // Asked only after the handler, which may yet open another window.
+    QObject::connect(closed, &QObject::destroyed, [this] {
+        if (openWindows.empty() && onEnd)
+            onEnd();
+    });
 }
 
 void Desktop::closeAll()
@@ -52,31 +65,25 @@ void Desktop::closeAll()
 
 Window* Desktop::find(WindowId id)
 {
-    const auto open = std::ranges::find(openWindows, id, &OpenWindow::id);
-    return open == openWindows.end() ? nullptr : open->window.get();
+    const auto entry = std::ranges::find(openWindows, id, &OpenWindow::id);
+    return entry == openWindows.end() ? nullptr : entry->window.get();
 }
 
 void Desktop::setListening(WindowId id, bool listening)
 {
-    if (const Window* window = find(id))
-        window->widget->setListening(listening);
+    if (Window* window = find(id))
+        window->host().widget.setListening(listening);
 }
 
-void Desktop::close(Window& window)
+Window& Desktop::open(WindowId id, Window* opener)
 {
-    const auto open = std::ranges::find_if(
-        openWindows, [&](const OpenWindow& each) { return each.window.get() == &window; });
-    if (open == openWindows.end())
-        return;
-
-    auto* closed = new ClosedWindow{std::move(open->window), closedWindows.get()};
-    openWindows.erase(open);
-    window.shut();
-    // Asked only after the handler, which may yet open another window.
-    QObject::connect(closed, &QObject::destroyed, [this] {
-        if (openWindows.empty() && onEnd)
-            onEnd();
-    });
+    Window& window = *openWindows.emplace_back(OpenWindow{id, factories.at(id)()}).window;
+    Host& host = window.host();
+    host.widget.setObjectName(QString::fromUtf8(id));
+    host.widget.placeFrom(opener ? &opener->host().widget : nullptr);
+    window.load();
+    host.open();
+    return window;
 }
 
 } // namespace morvath

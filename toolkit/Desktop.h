@@ -25,12 +25,14 @@ public:
     }
 
     /// Makes and loads the window unless it is open, and brings it to the front.
-    void show(WindowId id, const Window* opener = nullptr);
+    void show(WindowId id, Window* opener = nullptr);
 
     /// A disabled window keeps its looks, its focus and its timers, and takes no input.
     void disable(WindowId id) { setListening(id, false); }
     void enable(WindowId id) { setListening(id, true); }
 
+    /// Takes effect at once, yet the window's own handler can safely run on to its end.
+    void close(Window& window);
     void closeAll();
 
     Clock clock;
@@ -42,8 +44,6 @@ public:
     Handler onEnd;
 
 private:
-    friend Window;
-
     struct OpenWindow {
         WindowId id;
         std::unique_ptr<Window> window;
@@ -51,7 +51,7 @@ private:
 
     Window* find(WindowId id);
     void setListening(WindowId id, bool listening);
-    void close(Window& window);
+    Window& open(WindowId id, Window* opener);
 
     std::map<WindowId, std::function<std::unique_ptr<Window>()>> factories;
     std::vector<OpenWindow> openWindows;

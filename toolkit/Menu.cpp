@@ -1,8 +1,7 @@
 #include "toolkit/Menu.h"
 
-#include "toolkit/Window.h"
 #include "toolkit/qt/Convert.h"
-#include "toolkit/qt/WindowWidget.h"
+#include "toolkit/qt/Host.h"
 
 #include <QMenuBar>
 
@@ -23,7 +22,7 @@ QKeySequence keyOf(Shortcut shortcut)
 } // namespace
 
 Menu::Menu(Window& window, const Text& caption)
-    : window{window}, popup{*window.widget->menuBar().addMenu(toQt(caption))}
+    : host{window.host()}, popup{*host.widget.menuBar().addMenu(toQt(caption))}
 {
 }
 
@@ -33,9 +32,9 @@ MenuEntry::MenuEntry(Menu& menu, const Text& caption, Shortcut shortcut)
     action->setShortcut(keyOf(shortcut));
     action->setAutoRepeat(false);
     menu.popup.addAction(action.get());
-    QObject::connect(action.get(), &QAction::triggered, [this, &window = menu.window] {
+    QObject::connect(action.get(), &QAction::triggered, [this, &host = menu.host] {
         action->setChecked(checked);
-        window.answer(onClick);
+        host.answer(onClick);
     });
 }
 

@@ -16,7 +16,7 @@ public:
 
 private:
     friend class MenuEntry;
-    Window& window;
+    Host& host;
     QMenu& popup;
 };
 

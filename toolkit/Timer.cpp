@@ -1,24 +1,24 @@
 #include "toolkit/Timer.h"
 
-#include "toolkit/Window.h"
+#include "toolkit/qt/Host.h"
 
 namespace morvath {
 
 Timer::Timer(Container& parent, Milliseconds interval, Handler onTick)
-    : window{parent.window()}, interval{interval}, onTick{std::move(onTick)}
+    : interval{interval}, onTick{std::move(onTick)}, host{parent.host()}
 {
-    window.timers.push_back(this);
+    host.adopt(*this);
 }
 
 void Timer::start()
 {
-    if (window.phase == Window::Phase::open)
-        window.clock().start(*this);
+    if (host.isOpen())
+        host.clock.start(*this);
 }
 
 void Timer::stop()
 {
-    window.clock().stop(*this);
+    host.clock.stop(*this);
 }
 
 } // namespace morvath

@@ -14,11 +14,11 @@ public:
     void start();
     void stop();
 
+    const Milliseconds interval;
+    const Handler onTick;
+
 private:
-    friend Clock;
-    Window& window;
-    Milliseconds interval;
-    Handler onTick;
+    Host& host;
 };
 
 } // namespace morvath

@@ -9,6 +9,17 @@ namespace morvath {
 
 using Handler = std::function<void()>;
 
+/// A base for whatever is pointed at by handlers, and so can be neither copied nor moved.
+class Pinned {
+public:
+    Pinned(const Pinned&) = delete;
+    Pinned& operator=(const Pinned&) = delete;
+
+protected:
+    Pinned() = default;
+    ~Pinned() = default;
+};
+
 /// 15 twips make one logical pixel.
 using Twips = int;
 

@@ -7,14 +7,10 @@
 #include <memory>
 #include <string_view>
 #include <variant>
-#include <vector>
 
 namespace morvath {
 
-class Clock;
 class Desktop;
-class Timer;
-class WindowWidget;
 
 using WindowId = std::string_view;
 
@@ -41,6 +37,9 @@ class Window : Pinned, public Container {
 public:
     ~Window() override;
 
+    Host& host() final { return *ownHost; }
+    QWidget& surface() final;
+
 protected:
     Window(Desktop& desktop, const WindowDesign& design);
 
@@ -53,7 +52,6 @@ protected:
     /// Opens that window, or brings it to the front if it is open.
     void show(WindowId id);
 
-    /// Takes effect at once, yet the handler that calls it can safely run on to its end.
     void close();
 
     /// Returns when the user has closed it. Until then no window takes input, but timers tick on.
@@ -62,25 +60,8 @@ protected:
     Desktop& desktop;
 
 private:
-    friend Control;
     friend Desktop;
-    friend Timer;
-    friend class Menu;
-    friend class MenuEntry;
-
-    enum class Phase { loading, open, closed };
-
-    Window& window() final { return *this; }
-    QWidget& surface() final;
-    Clock& clock();
-
-    void open(const Window* opener);
-    void shut();
-    void answer(const Handler& handler);
-
-    std::unique_ptr<WindowWidget> widget;
-    std::vector<Timer*> timers;
-    Phase phase = Phase::loading;
+    std::unique_ptr<Host> ownHost;
 };
 
 } // namespace morvath
