@@ -22,7 +22,7 @@ GuessBox::GuessBox(Frame& frame)
 
 std::optional<char32_t> GuessBox::waitingGuess() const
 {
-    return guessIn(txtLetter.text());
+    return txtLetter.isEnabled() ? guessIn(txtLetter.text()) : std::nullopt;
 }
 
 void GuessBox::enable()

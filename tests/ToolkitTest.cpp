@@ -177,6 +177,7 @@ TEST_F(Toolkit, AMessageBoxHoldsItsHandlerAndAllInputButNotTheTimers)
         EXPECT_EQ(logOf(20ms), "ff");
         View{messageBoxId}.press(Qt::Key_Return, Stroke::repeated);
         View{messageBoxId}.click("OK");
+        tryEveryInput(); // Queued behind that click: the handler has not gone on yet.
     };
     otherSample->button.onClick = [&] {
         otherSample->showMessage({U"Text", U"Title", MessageIcon::error});

@@ -68,12 +68,19 @@ CheckBox::CheckBox(Container& parent, ButtonDesign initial)
                     paintCheckBox(painter, button, design);
                 })}
 {
-    QObject::connect(&widget<QCheckBox>(), &QCheckBox::toggled, [this] { answer(onClick); });
+    auto& box = widget<QCheckBox>();
+    QObject::connect(&box, &QCheckBox::toggled, [this, &box](bool down) {
+        if (down != ticked)
+            answer([this] { toggle(); });
+        box.setChecked(ticked);
+    });
 }
 
-bool CheckBox::isTicked() const
+void CheckBox::toggle()
 {
-    return widget<QCheckBox>().isChecked();
+    ticked = !ticked;
+    if (onClick)
+        onClick();
 }
 
 } // namespace morvath

@@ -53,7 +53,11 @@ class CheckBox final : public Clickable {
 public:
     CheckBox(Container& parent, ButtonDesign initial);
 
-    [[nodiscard]] bool isTicked() const;
+    [[nodiscard]] bool isTicked() const { return ticked; }
+
+private:
+    void toggle();
+    bool ticked = false;
 };
 
 } // namespace morvath

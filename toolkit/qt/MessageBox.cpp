@@ -3,8 +3,11 @@
 #include "toolkit/qt/ButtonFace.h"
 #include "toolkit/qt/Convert.h"
 
+#include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace morvath {
 namespace {
@@ -51,6 +54,13 @@ void runMessageBox(const Message& message, QWidget* over)
     box.addButton(ok.get(), QMessageBox::AcceptRole);
     box.setDefaultButton(ok.get());
     box.exec();
+}
+
+bool isMessageBoxRunning()
+{
+    return std::ranges::any_of(QApplication::topLevelWidgets(), [](const QWidget* window) {
+        return qobject_cast<const QMessageBox*>(window) != nullptr;
+    });
 }
 
 } // namespace morvath

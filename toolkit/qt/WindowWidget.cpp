@@ -1,6 +1,7 @@
 #include "toolkit/qt/WindowWidget.h"
 
 #include "toolkit/qt/Convert.h"
+#include "toolkit/qt/MessageBox.h"
 #include "toolkit/qt/Painting.h"
 
 #include <QApplication>
@@ -87,6 +88,7 @@ void WindowWidget::placeFrom(QWidget* opener)
         setParent(opener, windowFlags());
 
     QRect area{{}, toQt(design.size) + QSize{0, bar ? bar->sizeHint().height() : 0}};
+    resize(area.size());
     if (design.border != Border::resizable)
         setFixedSize(area.size());
 
@@ -128,7 +130,7 @@ void WindowWidget::setListening(bool value)
 
 bool WindowWidget::takesInput() const
 {
-    return listening && !QApplication::activeModalWidget();
+    return listening && !isMessageBoxRunning();
 }
 
 void WindowWidget::closeEvent(QCloseEvent* event)
