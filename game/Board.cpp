@@ -18,8 +18,8 @@ Board::Cell::Cell(Frame& frame, Point corner)
 {
 }
 
-Board::Board(Frame& frame, const SharedState& state, ThemeBand& theme)
-    : state{state}, theme{theme},
+Board::Board(Frame& frame, const SharedState& state)
+    : state{state},
       lblRe{frame, {.caption = U"RESPUESTA:", .place = {240, 840, 1455, 375},
                     .ink = darkRed, .font = calibri(14.25), .visible = false}},
       lblWords{frame, {.place = {1680, 840, 6255, 375},
@@ -57,14 +57,15 @@ void Board::showAnswer()
 void Board::followState()
 {
     if (state.blnThemePending)
-        theme.scheduleCopy();
+        onThemePending();
     layOutPhrase();
 }
 
 void Board::layOutPhrase()
 {
     lblWords.setCaption(state.strPhrase);
-    for (std::size_t index = 0; index < state.strPhrase.size(); ++index) {
+    const auto length = static_cast<std::size_t>(state.intPhraseLength);
+    for (std::size_t index = 0; index < length; ++index) {
         const char32_t character = state.strPhrase[index];
         cells[index].lblLetter.setCaption({character});
         cells[index].lnLetter.setVisible(character != U' ');

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "game/ThemeBand.h"
 #include "state/SharedState.h"
 #include "toolkit/Drawings.h"
 #include "toolkit/Timer.h"
@@ -12,11 +11,14 @@ namespace morvath {
 /// The phrase on three rows of letter cells, each hidden until guessed, and the hidden answer.
 class Board {
 public:
-    Board(Frame& frame, const SharedState& state, ThemeBand& theme);
+    Board(Frame& frame, const SharedState& state);
 
     /// Shows the cells that hold a character not played before, and returns how many they are.
     int reveal(char32_t character);
     void showAnswer();
+
+    /// Called on every tick that finds a new theme waiting to be shown.
+    Handler onThemePending;
 
 private:
     struct Cell {
@@ -30,7 +32,6 @@ private:
     void applyDesign();
 
     const SharedState& state;
-    ThemeBand& theme;
     std::deque<Cell> cells;
     Label lblRe;
     Label lblWords;

@@ -28,7 +28,7 @@ std::optional<char32_t> GuessBox::waitingGuess() const
 void GuessBox::enable()
 {
     txtLetter.setEnabled(true);
-    cmdOk.setEnabled(true);
+    cmdOk.setEnabled(true); // Until the filter has looked at the box.
 }
 
 void GuessBox::disable()

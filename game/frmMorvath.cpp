@@ -22,6 +22,7 @@ frmMorvath::frmMorvath(Desktop& desktop, SharedState& state)
         if (theme.cmdConfirm.isEnabled())
             confirmTheme();
     };
+    board.onThemePending = [this] { theme.scheduleCopy(); };
     guessBox.onGuess = [this](char32_t strGuess) { play(strGuess); };
     cmdNewGame.onClick = [this] { newGame(); };
 

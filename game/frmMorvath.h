@@ -56,7 +56,7 @@ private:
 
     Frame Frame2{*this, {.place = {3720, 1440, 8175, 4335}}};
     ThemeBand theme{Frame2, state};
-    Board board{Frame2, state, theme};
+    Board board{Frame2, state};
     Label lblGame{Frame2, {.caption = U"NUEVO JUEGO >>>", .place = {120, 3600, 4335, 615},
                            .ink = inPlay.text, .font = calibri(27.75, FontStyle::italic)}};
     Button cmdGame{Frame2, {.caption = U"JUGAR", .place = {4920, 3720, 3015, 420},

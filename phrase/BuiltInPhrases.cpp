@@ -43,7 +43,7 @@ constexpr std::array<BuiltInPhrase, 25> builtInPhrases{{
 
 std::int16_t drawnIndex(float r)
 {
-    constexpr std::int16_t intRandomSpan = 50;
+    constexpr std::int16_t intRandomSpan = 50; // Two steps to a phrase.
     static_assert(intRandomSpan / 2 == builtInPhrases.size());
     // In double precision the product is exact, so it never rounds up to the next index.
     return static_cast<std::int16_t>(intRandomSpan * double{r} / 2);

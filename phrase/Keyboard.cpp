@@ -14,7 +14,7 @@ Keyboard::Keyboard(Frame& frame)
 {
 }
 
-std::deque<Button> Keyboard::makeCharacterKeys(Frame& frame) const
+std::deque<Button> Keyboard::makeCharacterKeys(Frame& frame)
 {
     std::deque<Button> keys;
     Twips top = 240;

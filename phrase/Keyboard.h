@@ -15,7 +15,7 @@ public:
     std::function<void(char32_t)> onCharacter;
 
 private:
-    std::deque<Button> makeCharacterKeys(Frame& frame) const;
+    std::deque<Button> makeCharacterKeys(Frame& frame);
 
     // Made first, so that the Tab key reaches them first.
     std::deque<Button> characterKeys;

@@ -37,6 +37,7 @@ void frmWord::load()
     showMessage({.text = U"QUE NADIE VEA SU FRASE O PALABRA",
                  .title = U"Word Secret",
                  .icon = MessageIcon::information});
+    countCharacters();
     if (state.strTheme.empty())
         showThemeInCaption();
 }
@@ -67,7 +68,8 @@ void frmWord::clear()
 void frmWord::countCharacters()
 {
     const auto intLength = static_cast<std::int16_t>(txtWord.text().size());
-    lblLettersLimit.setCaption(U"CARACTERES: " + decimalText(intLength) + U"/39");
+    lblLettersLimit.setCaption(U"CARACTERES: " + decimalText(intLength) + U"/" +
+                               decimalText(longestPhrase));
 }
 
 void frmWord::choosePersonal()
@@ -76,7 +78,7 @@ void frmWord::choosePersonal()
     cmdOther.setEnabled(false);
     // Emptied first, or a screen reader would be told the drawn phrase.
     clear();
-    txtWord.setBack(white);
+    txtWord.setSecret(false);
     setTheme({});
 }
 
@@ -94,7 +96,7 @@ void frmWord::draw()
 
 void frmWord::applyVisibility()
 {
-    txtWord.setBack(Check1.isTicked() ? white : black);
+    txtWord.setSecret(!Check1.isTicked());
 }
 
 void frmWord::setTheme(TextView theme)

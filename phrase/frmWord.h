@@ -46,8 +46,7 @@ private:
                           .place = {120, 120, 4215, 375}, .font = calibri(14.25)}};
     LockedBox txtWord{Frame1, {.place = {120, 480, 5055, 855}, .font = calibri(14.25),
                                .maxLength = longestPhrase}};
-    Label lblLettersLimit{Frame1, {.caption = U"CARACTERES: 0/39",
-                                   .place = {120, 1320, 2055, 255}, .font = calibri(12)}};
+    Label lblLettersLimit{Frame1, {.place = {120, 1320, 2055, 255}, .font = calibri(12)}};
 
     Shape Shape2{Frame3, {.place = {0, 0, 2415, 90}, .fill = white, .border = white}};
     Label Label2{Frame3, {.caption = U"DESEA QUE SU FRASE O PALABRA SEA:",

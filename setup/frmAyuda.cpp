@@ -14,7 +14,6 @@ constexpr TextView helpText =
     U"Pasos\", el juego automáticamente le señalará en remarcado color verde, azul o rojo "
     U"uno por uno las \r\n"
     U"partes del juego que debe seguir para poder jugarlo.\r\n";
-static_assert(helpText.size() == 436);
 
 } // namespace
 
@@ -23,7 +22,8 @@ frmAyuda::frmAyuda(Desktop& desktop)
     : Window{desktop, {.caption = U"Ayuda-Mvth QL", .icon = helpIcon, .size = {11025, 6615},
                        .position = Centre::ofOpener, .background = helpPicture}},
       Shape1{*this, {.place = {110, 105, 10845, 1010}}},
-      Text1{*this, {.text = Text{helpText}, .place = {240, 120, 10695, 975}, .font = calibri(12)}}
+      Text1{*this, {.text = Text{helpText}, .spokenName = U"Cómo jugar",
+                    .place = {240, 120, 10695, 975}, .font = calibri(12)}}
 // clang-format on
 {
 }

@@ -24,6 +24,7 @@ void paintLine(QPainter& painter, const QPoint& origin, const Line::Design& desi
     const double toMiddle = design.width % 2 == 1 ? 0.5 : 0;
     painter.translate(QPointF{toMiddle, toMiddle} - origin);
     painter.setRenderHint(QPainter::Antialiasing);
+    // A round end would make an underline start outside its cell.
     const Qt::PenCapStyle cap = design.width == 2 ? Qt::FlatCap : Qt::RoundCap;
     painter.setPen({toQt(design.colour), static_cast<double>(design.width), Qt::SolidLine, cap});
     painter.drawLine(toQt(design.from), toQt(design.to));

@@ -11,11 +11,11 @@
 namespace morvath {
 namespace {
 
-void paintLockedBox(QPainter& painter, const QLabel& box, Colour back)
+void paintLockedBox(QPainter& painter, const QLabel& box, const Text& text, Colour back)
 {
     painter.fillRect(box.rect(), toQt(back));
     drawOutline(painter, box.rect(), Qt::black);
-    drawFittedText(painter, grown(box.rect(), -4), box.accessibleName(),
+    drawFittedText(painter, grown(box.rect(), -4), toQt(text),
                    {.font = box.font(),
                     .align = Qt::AlignLeft | Qt::AlignTop,
                     .wrap = QTextOption::WrapAtWordBoundaryOrAnywhere});
@@ -38,8 +38,7 @@ std::unique_ptr<QLabel> makePage(const ScrollBox::Design& design, int lineHeight
 } // namespace
 
 TextBox::TextBox(Container& parent, const Design& design)
-    : Input{parent, std::make_unique<LineEdit>(design)}, back{design.back}, maxLength{
-                                                                                design.maxLength}
+    : Input{parent, std::make_unique<LineEdit>(design)}, back{design.back}
 {
     setText(design.text);
     setEnabled(design.enabled);
@@ -59,7 +58,8 @@ Text TextBox::text() const
 
 void TextBox::setText(const Text& text)
 {
-    widget<LineEdit>().setText(toQt(text.substr(0, maxLength)));
+    auto& box = widget<LineEdit>();
+    box.setText(toQt(text.substr(0, box.mostCharacters)));
 }
 
 void TextBox::refresh()
@@ -71,7 +71,7 @@ void TextBox::refresh()
 
 LockedBox::LockedBox(Container& parent, const Design& design)
     : Control{parent, Layer::inputs, painted<QLabel>([this](QPainter& painter, auto& box) {
-                  paintLockedBox(painter, box, back);
+                  paintLockedBox(painter, box, shownText(), secret ? black : white);
               })},
       maxLength{design.maxLength}
 {
@@ -81,8 +81,7 @@ LockedBox::LockedBox(Container& parent, const Design& design)
 
 void LockedBox::refresh()
 {
-    // The widget paints and speaks this name, and is never told a secret.
-    widget().setAccessibleName(back == black ? QString{} : toQt(content));
+    widget().setAccessibleName(toQt(shownText()));
 }
 
 ScrollBox::ScrollBox(Container& parent, const Design& design)
@@ -91,6 +90,7 @@ ScrollBox::ScrollBox(Container& parent, const Design& design)
     auto& area = widget<QScrollArea>();
     const int lineHeight = toQt(design.font).pixelSize() * 4 / 3;
     area.setGeometry(toQt(design.place));
+    area.setAccessibleName(toQt(design.spokenName));
     area.setFrameShape(QFrame::NoFrame);
     area.setBackgroundRole(QPalette::Base);
     area.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

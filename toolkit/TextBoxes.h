@@ -33,11 +33,9 @@ public:
 private:
     void refresh() override;
     Colour back;
-    std::size_t maxLength;
 };
 
-/// Shows the whole of a text, in black, and takes no typing, focus or selection. On a black
-/// background the text is a secret, kept from screen readers too.
+/// Shows the whole of a text, and takes no typing, focus or selection.
 class LockedBox final : public Control {
 public:
     struct Design {
@@ -51,12 +49,15 @@ public:
     [[nodiscard]] const Text& text() const { return content; }
     /// Cuts the text to the maximum length.
     void setText(const Text& text) { change(content, text.substr(0, maxLength)); }
-    void setBack(Colour value) { change(back, value); }
+    /// A secret box is all black, and tells screen readers nothing.
+    void setSecret(bool value) { change(secret, value); }
 
 private:
     void refresh() override;
+    [[nodiscard]] Text shownText() const { return secret ? Text{} : content; }
+
     Text content;
-    Colour back = white;
+    bool secret = false;
     std::size_t maxLength;
 };
 
@@ -65,6 +66,7 @@ class ScrollBox final : public Input {
 public:
     struct Design {
         Text text{};
+        Text spokenName{};
         Place place{};
         Font font{};
     };

@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QLayout>
 #include <QPainter>
-
 #include <QWidget>
 
 #include <array>

@@ -44,13 +44,14 @@ bool reachesClipboard(const QKeyEvent& key)
 
 } // namespace
 
-LineEdit::LineEdit(const TextBox::Design& design) : bordered{design.bordered}
+LineEdit::LineEdit(const TextBox::Design& design)
+    : mostCharacters{design.maxLength}, bordered{design.bordered}
 {
     setGeometry(toQt(design.place));
     setFont(toQt(design.font));
     setAlignment(toQt(design.align) | Qt::AlignVCenter);
     setAccessibleName(toQt(design.spokenName));
-    setValidator(new LengthLimit{design.maxLength, this});
+    setValidator(new LengthLimit{mostCharacters, this});
     setFrame(false);
     setAcceptDrops(false);
 }

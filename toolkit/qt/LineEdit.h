@@ -12,6 +12,7 @@ class LineEdit final : public QLineEdit {
 public:
     explicit LineEdit(const TextBox::Design& design);
 
+    const std::size_t mostCharacters;
     Handler onEnter;
 
 private:
