@@ -8,7 +8,9 @@ GAME_PACKAGES=(g++ cmake ninja-build qt6-base-dev
     fonts-crosextra-carlito fonts-comic-neue fonts-liberation2)
 DESKTOP_PACKAGES=(xvfb openbox x11-xkb-utils wmctrl)
 TOOL_PACKAGES=(libx11-dev libxtst-dev)
-TEST_PACKAGES=(libgtest-dev libgmock-dev xdotool desktop-file-utils)
+TEST_PACKAGES=(libgtest-dev libgmock-dev xdotool xclip desktop-file-utils)
+
+fail() { echo "$1" >&2 && exit 1; }
 
 # Installs whichever of these packages are missing.
 need() {
@@ -24,8 +26,11 @@ need() {
     done
     ((${#missing[@]})) || return 0
 
+    if ((EUID != 0)); then
+        command -v sudo >/dev/null || fail "No sudo here. As root: apt-get install ${missing[*]}"
+        as_root=(sudo)
+    fi
     echo "Installing: ${missing[*]}" >&2
-    ((EUID == 0)) || as_root=(sudo)
     "${as_root[@]}" apt-get update -qq
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
         apt-get install -y -qq --no-install-recommends "${missing[@]}"
@@ -41,7 +46,7 @@ await() {
     local what=$1 deadline=$((SECONDS + 60))
     shift
     until "$@" >/dev/null 2>&1; do
-        ((SECONDS < deadline)) || { echo "Gave up waiting for $what." >&2 && exit 1; }
+        ((SECONDS < deadline)) || fail "Gave up waiting for $what."
         sleep 0.02
     done
 }
