@@ -78,6 +78,16 @@ protected:
             move([&] { view.requestClose(); });
     }
 
+    /// One of the windows or outcomes that the walk has yet to reach, if any.
+    [[nodiscard]] std::string unreached() const
+    {
+        std::vector<std::string> goals{"wins", "losses"};
+        for (const View* view : windows)
+            goals.emplace_back(view->id);
+        std::erase_if(goals, [this](const std::string& goal) { return seen.contains(goal); });
+        return goals.empty() ? "" : goals.front();
+    }
+
     const int seed = fromEnvironment("MORVATH_SEED", 1);
     int moves = 0;
     std::map<std::string, int> seen;
@@ -121,7 +131,8 @@ private:
     void clickAnywhere(const View& view)
     {
         const QSize size = view.widget().size();
-        view.clickPixel({below(size.width()), below(size.height())},
+        const QPoint point{below(size.width()), below(size.height())};
+        view.clickPixel(point,
                         pick({Qt::LeftButton, Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}));
     }
 
@@ -201,9 +212,9 @@ private:
 
     void followWindows()
     {
-        for (const View* view : {&splash, &menu, &game, &word, &design, &help, &about}) {
+        for (const View* view : windows) {
             if (view->isOpen())
-                ++seen[utf8(view->widget().objectName())];
+                ++seen[std::string{view->id}];
         }
         QWidget* const current = game.isOpen() ? &game.widget() : nullptr;
         if (current != gameWindow || !current)
@@ -234,11 +245,7 @@ private:
     void expectSomeWindowToTakeInput() const
     {
         const auto listens = [](const View* view) { return view->isOpen() && takesInput(*view); };
-        const bool somethingListens =
-            message.isOpen() ||
-            std::ranges::any_of(std::array{&splash, &menu, &game, &word, &design, &help, &about},
-                                listens);
-        EXPECT_NE(somethingListens, ended);
+        EXPECT_NE(message.isOpen() || std::ranges::any_of(windows, listens), ended);
         if (game.isOpen()) {
             EXPECT_NE(takesInput(game), message.isOpen() || word.isOpen() || design.isOpen());
         }
@@ -258,6 +265,7 @@ private:
         EXPECT_EQ(game.textAt(at::answer), referee.isLost() ? utf8(referee.phrase) : "");
     }
 
+    const std::array<const View*, 7> windows{&splash, &menu, &game, &word, &design, &help, &about};
     const View message{messageBoxId};
     std::mt19937 engine{static_cast<unsigned>(seed)};
     QPointer<QWidget> gameWindow;
@@ -270,16 +278,14 @@ TEST_F(RandomPlayer, BreaksNothing)
     // Said first, since a crash would leave no chance to.
     std::cout << "MORVATH_SEED=" << seed << std::endl;
     const int wanted = fromEnvironment("MORVATH_MOVES", 5000);
-    while (moves < wanted && !HasFailure())
+    // The walk depends on the fonts at hand too, so it may take longer to have been everywhere.
+    while (!HasFailure() && (moves < wanted || (!unreached().empty() && moves < wanted + 50'000)))
         act();
     ASSERT_FALSE(HasFailure()) << "at move " << moves << " of MORVATH_SEED=" << seed;
 
     std::cout << moves << " moves, " << messages.read.size() << " message boxes, "
               << testing::PrintToString(seen) << '\n';
-    for (const std::string_view goal :
-         {id::frmInicio, id::frmMenu, id::frmMorvath, id::frmWord, id::frmDiseño, id::frmAyuda,
-          id::frmAcerca, std::string_view{"wins"}, std::string_view{"losses"}})
-        EXPECT_TRUE(seen.contains(std::string{goal})) << "never reached " << goal;
+    EXPECT_EQ(unreached(), "");
 }
 
 } // namespace

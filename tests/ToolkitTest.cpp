@@ -135,10 +135,10 @@ TEST_F(Toolkit, TheClockRestsWhenNothingChangesAndWakesWhenSomethingDoes)
 {
     int wakings = 0;
     desktop.clock.onWake = [&] { ++wakings; };
+    sample->box.focus();
     const std::vector<Handler> disturbances{
-        [&] { view.click("Button"); }, [&] { view.press(Qt::Key_F2); },
-        [&] { sample->box.focus(), view.type("x"); }, [&] { sample->label.setCaption(U"new"); },
-        [&] { desktop.show("other"); }};
+        [&] { view.type("x"); }, [&] { view.click("Button"); }, [&] { view.press(Qt::Key_F2); },
+        [&] { sample->label.setCaption(U"new"); }, [&] { desktop.show("other"); }};
     for (const Handler& disturb : disturbances) {
         EXPECT_NE(logOf(2s), "");
         sample->label.setCaption(sample->label.caption());
@@ -215,19 +215,20 @@ TEST_F(Toolkit, AFaceKeepsItsColourAboveALaterLabelAndShowsEveryState)
 {
     EXPECT_EQ(view.colourAt({150, 225}), black);
 
-    std::vector<QImage> looks;
-    const auto look = [&] {
-        const QImage now = view.picture({0, 600, 1500, 450});
-        EXPECT_THAT(looks, testing::Not(testing::Contains(now))) << "state " << looks.size();
-        looks.push_back(now);
-    };
     auto& first = dynamic_cast<QAbstractButton&>(view.control("First"));
-    look();
-    first.setAttribute(Qt::WA_UnderMouse), look(), first.setAttribute(Qt::WA_UnderMouse, false);
-    first.setDown(true), look(), first.setDown(false);
-    first.setFocus(), look(), first.clearFocus();
-    first.setEnabled(false), look(), first.setEnabled(true);
-    sample->first.select(), look();
+    const std::vector<std::function<void(bool)>> states{
+        [&](bool on) { first.setAttribute(Qt::WA_UnderMouse, on); },
+        [&](bool on) { first.setDown(on); },
+        [&](bool on) { on ? first.setFocus() : first.clearFocus(); },
+        [&](bool on) { first.setEnabled(!on); }, [&](bool on) { first.setChecked(on); }};
+    const Place face{0, 600, 1500, 450};
+    std::vector looks{view.picture(face)};
+    for (const auto& setState : states) {
+        setState(true);
+        EXPECT_THAT(looks, testing::Not(testing::Contains(view.picture(face)))) << looks.size();
+        looks.push_back(view.picture(face));
+        setState(false);
+    }
 }
 
 TEST_F(Toolkit, TheMaximumLengthCountsCharactersTypedOrSet)

@@ -54,12 +54,12 @@ public:
     void compose(const std::string& text) const;
     void requestClose() const;
 
+    const WindowId id;
+
 private:
     [[nodiscard]] QWidget* find() const;
     void activate() const;
     void sendKey(QKeyCombination key, const QString& text, Stroke stroke) const;
-
-    WindowId id;
 };
 
 /// Stands for whichever message box is open.

@@ -2,7 +2,10 @@
 # Plays the release executable from outside, under a real window manager and a Spanish keyboard.
 source "$(dirname "$0")/../scripts/lib.sh"
 
-is_active() { [[ $(xdotool getactivewindow getwindowname) == "$1" ]]; }
+is_active() {
+    local title
+    title=$(xdotool getactivewindow getwindowname) && [[ $title == "$1" ]]
+}
 
 # Waits until the window of this title has the keyboard, and makes it the one that is acted on.
 await_window() {
@@ -37,6 +40,11 @@ click 160 264 # "CONTINUAR>>>"
 
 await_window "MORVATH Quillane"
 game=$window
+xdotool key alt Right Right Down Down Return # "Acerca de Morvath", whose title is empty.
+await_window ""
+about=$window
+wmctrl -i -a "$game"
+await_window "MORVATH Quillane"
 xdotool key Return # "JUGAR"
 await_window "Word Secret"
 xdotool key Return
@@ -44,6 +52,11 @@ xdotool key Return
 await_window "Tema: (Ninguno)"
 wmctrl -i -c "$window"
 wmctrl -i -c "$game"
+wmctrl -i -a "$about"
+await_window ""
+window=$game
+click 20 420 # The disabled game window must hand over to the one that waits for an answer.
+await_window "Tema: (Ninguno)"
 click 40 204  # "A"
 click 328 204 # "Ñ"
 click 296 180 # "O"
@@ -52,10 +65,14 @@ click 40 156  # "1"
 click 440 248 # "OK"
 
 await_window "MORVATH Quillane"
-[[ $window == "$game" ]]
+[[ $window == "$game" ]] || fail "The game window obeyed a close request while disabled."
 await_colour "the last underline" 440 244 000000
+xdotool type "tema"
+xdotool key ctrl+a Home shift+End
+xdotool mousemove --window "$window" 360 150 click --repeat 2 1
 xdotool key Return a Return ntilde Return x Return
 await_colour "the head's outline" 141 193 000000
+! xclip -out -selection primary 2>/dev/null || fail "Selecting the theme exported it."
 xdotool key o Return 1 Return
 await_colour "the green divider of a win" 400 108 00ff00
 

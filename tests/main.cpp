@@ -19,7 +19,8 @@ int main(int argc, char** argv)
 {
     testing::InitGoogleTest(&argc, argv);
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" SCREEN_FILE);
-    qputenv("QT_SCALE_FACTOR", "1");
+    for (const char* scaling : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI"})
+        qunsetenv(scaling);
     const morvath::Application application{"morvath"};
     qInstallMessageHandler(failOnWarning);
     return RUN_ALL_TESTS();

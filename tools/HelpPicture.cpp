@@ -139,6 +139,7 @@ int main(int argc, char** argv)
     // Drawn at twice the size, the window stays legible when reduced.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_SCALE_FACTOR", "2");
+    qunsetenv("QT_SCREEN_SCALE_FACTORS");
     const Application application{"morvath"};
     Program program{clockSeededChance()};
     program.desktop().show(id::frmMorvath);
