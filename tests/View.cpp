@@ -201,12 +201,21 @@ void View::activate() const
 void View::sendKey(QKeyCombination key, const QString& text, Stroke stroke) const
 {
     activate();
+    // An unmarked repeat goes down at the very instant at which the key last came up.
+    static ulong time = 0;
+    time += stroke == Stroke::repeatedUnmarked ? 0 : 50;
+    const bool marked = stroke == Stroke::repeated;
     const QPointer<QWindow> window = widget().windowHandle();
-    for (const bool down : {true, false}) {
+    const auto send = [&](QEvent::Type type) {
+        QKeyEvent event{type, key.key(), key.keyboardModifiers(), text, marked};
+        event.setTimestamp(time);
         if (window)
-            QTest::simulateEvent(window, down, key.key(), key.keyboardModifiers(), text,
-                                 stroke == Stroke::repeated);
-    }
+            QApplication::sendEvent(window, &event);
+    };
+    if (!qt_sendShortcutOverrideEvent(window, time, key.key(), key.keyboardModifiers(), text,
+                                      marked))
+        send(QEvent::KeyPress);
+    send(QEvent::KeyRelease);
     settle();
 }
 

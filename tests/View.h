@@ -16,7 +16,8 @@ std::string utf8(const QString& text);
 /// Delivers what is pending, and deletes the windows that have closed.
 void settle();
 
-enum class Stroke { first, repeated };
+/// A held key repeats, and now and then Qt fails to mark that it does.
+enum class Stroke { first, repeated, repeatedUnmarked };
 
 /// A window as a player meets it. Mouse and keys enter where the display's own events would.
 /// Texts are UTF-8, and points are twips from the corner of the client area.

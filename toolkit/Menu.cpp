@@ -30,7 +30,6 @@ MenuEntry::MenuEntry(Menu& menu, const Text& caption, Shortcut shortcut)
     : action{std::make_unique<QAction>(toQt(caption))}
 {
     action->setShortcut(keyOf(shortcut));
-    action->setAutoRepeat(false);
     menu.popup.addAction(action.get());
     QObject::connect(action.get(), &QAction::triggered, [this, &host = menu.host] {
         action->setChecked(checked);

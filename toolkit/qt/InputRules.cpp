@@ -3,7 +3,6 @@
 #include "toolkit/qt/WindowWidget.h"
 
 #include <QAbstractButton>
-#include <QLineEdit>
 #include <QWindow>
 
 namespace morvath {
@@ -24,15 +23,22 @@ bool isInDisabledWindow(const QObject& target)
     return ours && !ours->takesInput();
 }
 
-/// Returns whether the key is spent.
-bool applyKeyRules(QObject& widget, const QKeyEvent& key)
+bool pressesButtons(const QKeyEvent& key)
 {
-    const bool typesSpace = qobject_cast<QLineEdit*>(&widget) != nullptr;
-    if (key.isAutoRepeat())
-        return isEnter(key) || (key.key() == Qt::Key_Space && !typesSpace);
+    return isEnter(key) || key.key() == Qt::Key_Space;
+}
 
-    auto* button = qobject_cast<QAbstractButton*>(&widget);
-    if (!button || !isEnter(key))
+bool isFunctionKey(const QKeyEvent& key)
+{
+    return key.key() >= Qt::Key_F1 && key.key() <= Qt::Key_F35;
+}
+
+/// Returns whether the key clicked a button. Qt would wait for Space to come up, but a held key
+/// seems to come up again and again.
+bool clickByKey(QObject& target, const QKeyEvent& key)
+{
+    auto* button = qobject_cast<QAbstractButton*>(&target);
+    if (!button || key.type() != QEvent::KeyPress || !pressesButtons(key))
         return false;
     button->click();
     return true;
@@ -49,10 +55,28 @@ bool InputRules::eventFilter(QObject* target, QEvent* event)
 {
     if (!isInput(*event))
         return false;
+    auto* key = dynamic_cast<QKeyEvent*>(event);
+    if (key && target->isWindowType() && dropsRepeat(*key))
+        return true;
     if (event->type() == QEvent::ContextMenu || isInDisabledWindow(*target))
         return true;
-    return event->type() == QEvent::KeyPress && target->isWidgetType() &&
-           applyKeyRules(*target, static_cast<const QKeyEvent&>(*event));
+    return key && clickByKey(*target, *key);
+}
+
+bool InputRules::dropsRepeat(QKeyEvent& key)
+{
+    if (key.type() == QEvent::KeyRelease) {
+        lastReleasedKey = key.key();
+        lastReleaseTime = key.timestamp();
+        return false;
+    }
+    // X11 repeats a key as a release and a press at the same instant. Qt marks most such, not all.
+    const bool repeats =
+        key.isAutoRepeat() || (key.key() == lastReleasedKey && key.timestamp() == lastReleaseTime);
+    if (!repeats || !(pressesButtons(key) || isFunctionKey(key)))
+        return false;
+    key.accept(); // Which keeps it from the menus' shortcuts too.
+    return true;
 }
 
 } // namespace morvath
