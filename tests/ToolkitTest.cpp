@@ -193,8 +193,21 @@ TEST_F(Toolkit, KeysPressOnceHoweverLongTheyAreHeld)
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space, Qt::Key_F2}) {
         view.press(key);
         view.press(key, Stroke::repeated);
+        view.press(key, Stroke::repeatedUnmarked);
     }
     EXPECT_EQ(log, "bbbm");
+}
+
+TEST_F(Toolkit, TheMenuBarShowsThatItHasTheKeyboardAndGivesItBackOnTyping)
+{
+    view.click("Box");
+    const auto bar = [&] { return view.widget().grab({0, 0, 100, 15}).toImage(); };
+    const QImage idle = bar();
+    view.press(Qt::ALT | Qt::Key_Alt);
+    EXPECT_NE(bar(), idle);
+    view.type("xy");
+    EXPECT_EQ(bar(), idle);
+    EXPECT_EQ(sample->box.text(), U"xy");
 }
 
 TEST_F(Toolkit, AnOptionIsClickedOnlyWhenItBecomesSelected)

@@ -1,12 +1,12 @@
 #include "toolkit/qt/WindowWidget.h"
 
 #include "toolkit/qt/Convert.h"
+#include "toolkit/qt/MenuBar.h"
 #include "toolkit/qt/MessageBox.h"
 #include "toolkit/qt/Painting.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QMenuBar>
 #include <QScreen>
 #include <QVBoxLayout>
 
@@ -75,7 +75,7 @@ WindowWidget::WindowWidget(const WindowDesign& design)
 QMenuBar& WindowWidget::menuBar()
 {
     if (!bar) {
-        bar = new QMenuBar{this};
+        bar = new MenuBar{this};
         bar->setNativeMenuBar(false);
         layout()->setMenuBar(bar);
     }
@@ -118,14 +118,6 @@ void WindowWidget::bringToFront()
     show();
     raise();
     activateWindow();
-}
-
-void WindowWidget::setListening(bool value)
-{
-    listening = value;
-    // A shortcut can close or disable the window while one of its menus is down.
-    if (QWidget* menu = QApplication::activePopupWidget(); menu && !listening)
-        menu->close();
 }
 
 bool WindowWidget::takesInput() const

@@ -22,7 +22,7 @@ public:
     void bringToFront();
 
     /// Our way to disable a window: setEnabled would grey it and drop its focus.
-    void setListening(bool value);
+    void setListening(bool value) { listening = value; }
     [[nodiscard]] bool takesInput() const;
 
     Handler onCloseBox;
