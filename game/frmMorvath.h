@@ -37,8 +37,10 @@ private:
     std::int16_t intRevealed = 0;
 
     // clang-format off
-    Line Line1{*this, {.from = {3600, 5760}, .to = {3600, 240}, .colour = inPlay.line, .width = 5}};
-    Line Line2{*this, {.from = {120, 1320}, .to = {11880, 1320}, .colour = inPlay.line, .width = 5}};
+    Line Line1{*this, {.from = {3600, 5760}, .to = {3600, 240},
+                       .colour = inPlay.line, .width = 5}};
+    Line Line2{*this, {.from = {120, 1320}, .to = {11880, 1320},
+                       .colour = inPlay.line, .width = 5}};
 
     Frame Frame5{*this, {.place = {120, 120, 3375, 1095}}};
     GuessBox guessBox{Frame5};

@@ -145,7 +145,8 @@ private:
                 : pick({Key_Return, Key_Space, Key_Tab, Key_Backtab, Key_Escape, Key_Backspace,
                         Key_Delete, Key_Left, Key_Right, Key_Up, Key_Down, Key_Home});
         const auto modifier = pick({NoModifier, NoModifier, NoModifier, ShiftModifier});
-        const auto stroke = below(5) == 0 ? Stroke::repeated : Stroke::first;
+        const auto stroke =
+            below(5) == 0 ? pick({Stroke::repeated, Stroke::repeatedUnmarked}) : Stroke::first;
         move([&] { view.press(modifier | key, stroke); },
              key == Key_Backspace || key == Key_Delete ? Intent::erase : Intent::any);
     }
