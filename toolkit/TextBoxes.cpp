@@ -30,6 +30,7 @@ std::unique_ptr<QLabel> makePage(const ScrollBox::Design& design, int lineHeight
     auto page = std::make_unique<QLabel>(html.arg(lineHeight).arg(text));
     page->setFont(toQt(design.font));
     page->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    page->setContentsMargins(0, 2, 0, 0);
     page->setWordWrap(true);
     page->setTextInteractionFlags(Qt::NoTextInteraction);
     return page;
