@@ -8,7 +8,7 @@ GAME_PACKAGES=(g++ cmake ninja-build qt6-base-dev
     fonts-crosextra-carlito fonts-comic-neue fonts-liberation2)
 DESKTOP_PACKAGES=(xvfb openbox x11-xkb-utils wmctrl)
 TOOL_PACKAGES=(libx11-dev libxtst-dev)
-TEST_PACKAGES=(libgtest-dev libgmock-dev xdotool xclip desktop-file-utils)
+TEST_PACKAGES=(libgtest-dev libgmock-dev xdotool xclip desktop-file-utils qt6-wayland)
 
 fail() { echo "$1" >&2 && exit 1; }
 

@@ -30,10 +30,11 @@ await_colour() { point_at "$2" "$3" && await "$1" pointed_pixel_is "$4"; }
 has_ended() { ! kill -0 "$1"; }
 
 start_desktop
-build/release/morvath &
+QT_QPA_PLATFORM='' WAYLAND_DISPLAY=wayland-31999 build/release/morvath & # As on a Wayland session.
 program=$!
 
 await "the splash window" xdotool search --onlyvisible --name '^Inicio$'
+! grep -q libqwayland "/proc/$program/maps" || fail "The game tried Wayland before X."
 await_window "INICIO: MORVATH Quillane"
 click 160 135 # "2"
 click 160 264 # "CONTINUAR>>>"

@@ -11,29 +11,52 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace morvath {
 namespace {
 
+/// On Wayland Qt cannot place a window, choose its title-bar buttons or beep, so X goes first.
+void preferX()
+{
+    const bool onWayland =
+        qEnvironmentVariableIsSet("WAYLAND_DISPLAY") || qgetenv("XDG_SESSION_TYPE") == "wayland";
+    if (onWayland && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "xcb;wayland");
+}
+
+/// Sends stderr nowhere, and returns a descriptor for where it went before.
+int muteStderr()
+{
+    const int usual = dup(STDERR_FILENO);
+    const int nowhere = open("/dev/null", O_WRONLY);
+    dup2(nowhere, STDERR_FILENO);
+    close(nowhere);
+    return usual;
+}
+
 /// Safe to call from a signal handler.
-[[noreturn]] void exitForWantOfDisplay()
+[[noreturn]] void exitForWantOfDisplay(int errorOutput)
 {
     constexpr std::string_view complaint =
         "No se puede abrir la pantalla: este juego necesita un escritorio gráfico.\n";
-    [[maybe_unused]] const auto written = write(STDERR_FILENO, complaint.data(), complaint.size());
+    [[maybe_unused]] const auto written = write(errorOutput, complaint.data(), complaint.size());
     std::_Exit(EXIT_FAILURE);
 }
 
-/// Left alone, Qt aborts where there is no display and waits for ever on one that is frozen.
+/// Left alone, Qt aborts where there is no display and waits for ever on one that is frozen, and
+/// the libraries beneath it print complaints of their own.
 std::unique_ptr<QApplication> connectToDisplay(int& argumentCount, char** arguments)
 {
     constexpr unsigned secondsOfPatience = 10;
+    static const int usualStderr = muteStderr(); // Static, since the handlers can capture nothing.
     const auto usualMessageHandler = qInstallMessageHandler([](QtMsgType type, auto&, auto&) {
         if (type == QtFatalMsg)
-            exitForWantOfDisplay();
+            exitForWantOfDisplay(usualStderr);
     });
-    const auto usualAlarmHandler = std::signal(SIGALRM, [](int) { exitForWantOfDisplay(); });
+    const auto usualAlarmHandler =
+        std::signal(SIGALRM, [](int) { exitForWantOfDisplay(usualStderr); });
     alarm(secondsOfPatience);
 
     auto application = std::make_unique<QApplication>(argumentCount, arguments);
@@ -41,6 +64,7 @@ std::unique_ptr<QApplication> connectToDisplay(int& argumentCount, char** argume
     alarm(0);
     std::signal(SIGALRM, usualAlarmHandler);
     qInstallMessageHandler(usualMessageHandler);
+    dup2(usualStderr, STDERR_FILENO);
     return application;
 }
 
@@ -61,6 +85,7 @@ Application::Application(std::string name) : name{std::move(name)}
 {
     QApplication::setDesktopSettingsAware(false);
     QApplication::setDesktopFileName(QString::fromStdString(this->name));
+    preferX();
     qt = connectToDisplay(argumentCount, arguments.data());
 
     QApplication::setStyle("Fusion");
