@@ -10,6 +10,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QKeyEvent>
 #include <QPointer>
 #include <gmock/gmock.h>
 
@@ -48,6 +49,19 @@ struct Sample final : Window {
     MenuEntry entry{menu, U"Entry", Shortcut::f2};
     Timer slow{*this, 30ms, note('S')};
     Timer fast{*this, 20ms, note('f')};
+};
+
+/// Does what Qt does for a screen reader: holds each key back, and later sends a copy with no time.
+struct KeyListener final : QObject {
+    bool eventFilter(QObject* target, QEvent* event) override
+    {
+        const auto* key = dynamic_cast<QKeyEvent*>(event);
+        if (!key || key->type() == QEvent::ShortcutOverride || key->timestamp() == 0)
+            return false;
+        QApplication::postEvent(target, new QKeyEvent{key->type(), key->key(), key->modifiers(),
+                                                      key->text(), key->isAutoRepeat()});
+        return true;
+    }
 };
 
 class Toolkit : public testing::Test {
@@ -190,12 +204,21 @@ TEST_F(Toolkit, AMessageBoxHoldsItsHandlerAndAllInputButNotTheTimers)
 
 TEST_F(Toolkit, KeysPressOnceHoweverLongTheyAreHeld)
 {
-    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space, Qt::Key_F2}) {
-        view.press(key);
-        view.press(key, Stroke::repeated);
-        view.press(key, Stroke::repeatedUnmarked);
-    }
-    EXPECT_EQ(log, "bbbm");
+    const auto tapAndThenHoldEach = [&] {
+        log.clear();
+        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space, Qt::Key_F2}) {
+            view.press(key);
+            view.press(key);
+            view.press(key, Stroke::repeated);
+            view.press(key, Stroke::repeatedUnmarked);
+        }
+        return log;
+    };
+    EXPECT_EQ(tapAndThenHoldEach(), "bbbbbbmm");
+
+    KeyListener screenReader;
+    qApp->installEventFilter(&screenReader);
+    EXPECT_EQ(tapAndThenHoldEach(), "bbbbbbmm");
 }
 
 TEST_F(Toolkit, TheMenuBarShowsThatItHasTheKeyboardAndGivesItBackOnTyping)

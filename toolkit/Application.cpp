@@ -59,7 +59,7 @@ std::unique_ptr<QApplication> connectToDisplay(int& argumentCount, char** argume
         std::signal(SIGALRM, [](int) { exitForWantOfDisplay(usualStderr); });
     alarm(secondsOfPatience);
 
-    auto application = std::make_unique<QApplication>(argumentCount, arguments);
+    auto application = std::make_unique<InputRules>(argumentCount, arguments);
 
     alarm(0);
     std::signal(SIGALRM, usualAlarmHandler);
@@ -97,7 +97,6 @@ Application::Application(std::string name) : name{std::move(name)}
     // Qt caches the icon of every new window, and would keep 10 MiB of them.
     QPixmapCache::setCacheLimit(256);
     QApplication::setQuitOnLastWindowClosed(false);
-    qt->installEventFilter(new InputRules{qt.get()});
 }
 
 Application::~Application() = default;

@@ -24,7 +24,7 @@ void Host::close()
 
 void Host::answer(const Handler& handler)
 {
-    // A screen reader's commands are not input events, so they get past the filter for those.
+    // A screen reader's commands are not input events, so they get past the rules for those.
     if (!widget.takesInput())
         return;
     clock.wake();

@@ -51,20 +51,26 @@ bool isEnter(const QKeyEvent& key)
     return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
 }
 
-bool InputRules::eventFilter(QObject* target, QEvent* event)
+bool InputRules::notify(QObject* target, QEvent* event)
 {
-    if (!isInput(*event))
-        return false;
-    auto* key = dynamic_cast<QKeyEvent*>(event);
-    if (key && target->isWindowType() && dropsRepeat(*key))
+    return (isInput(*event) && intercepts(*target, *event)) || QApplication::notify(target, event);
+}
+
+bool InputRules::intercepts(QObject& target, QEvent& event)
+{
+    auto* key = dynamic_cast<QKeyEvent*>(&event);
+    if (key && target.isWindowType() && dropsRepeat(*key))
         return true;
-    if (event->type() == QEvent::ContextMenu || isInDisabledWindow(*target))
+    if (event.type() == QEvent::ContextMenu || isInDisabledWindow(target))
         return true;
-    return key && clickByKey(*target, *key);
+    return key && clickByKey(target, *key);
 }
 
 bool InputRules::dropsRepeat(QKeyEvent& key)
 {
+    // A key that a screen reader has heard comes again, as a copy with no time. It has been judged.
+    if (key.timestamp() == 0)
+        return false;
     if (key.type() == QEvent::KeyRelease) {
         lastReleasedKey = key.key();
         lastReleaseTime = key.timestamp();

@@ -1,7 +1,7 @@
 #pragma once
 
+#include <QApplication>
 #include <QKeyEvent>
-#include <QObject>
 
 namespace morvath {
 
@@ -10,12 +10,16 @@ bool isEnter(const QKeyEvent& key);
 
 /// Sees every event first, and applies the rules that hold for all widgets: a disabled window takes
 /// no input, nothing has a context menu, and Enter, Space and the F-keys act once, as they go down.
-class InputRules final : public QObject {
+/// An event filter would not do: Qt puts the one that serves screen readers ahead of it.
+class InputRules final : public QApplication {
 public:
-    using QObject::QObject;
+    using QApplication::QApplication;
 
 private:
-    bool eventFilter(QObject* target, QEvent* event) override;
+    bool notify(QObject* target, QEvent* event) override;
+
+    /// Returns whether the event must go no further.
+    bool intercepts(QObject& target, QEvent& event);
 
     /// Returns whether the event is the repeat of a key that must act only once.
     bool dropsRepeat(QKeyEvent& key);
