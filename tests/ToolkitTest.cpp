@@ -181,6 +181,18 @@ TEST_F(Toolkit, ADisabledWindowTakesNoInputAndKeepsItsLooksFocusAndTimers)
     EXPECT_EQ(log, "b2mme[end]");
 }
 
+TEST_F(Toolkit, AHiddenControlDoesNothingEvenForAScreenReader)
+{
+    auto& button = dynamic_cast<QAbstractButton&>(view.control("Button"));
+    auto& option = dynamic_cast<QAbstractButton&>(view.control("First"));
+    sample->button.setVisible(false);
+    sample->first.setVisible(false);
+    button.click();
+    option.toggle();
+    EXPECT_EQ(log, "");
+    EXPECT_FALSE(option.isChecked());
+}
+
 TEST_F(Toolkit, AMessageBoxHoldsItsHandlerAndAllInputButNotTheTimers)
 {
     desktop.show("other");

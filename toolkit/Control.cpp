@@ -57,7 +57,9 @@ void Control::noteChange()
 
 void Control::answer(const Handler& handler)
 {
-    parent.host().answer(handler);
+    // A screen reader can reach a control that the mouse and the keys cannot.
+    if (ownWidget->isVisible())
+        parent.host().answer(handler);
 }
 
 Input::Input(Container& parent, std::unique_ptr<QWidget> widget)

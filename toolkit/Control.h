@@ -54,7 +54,7 @@ protected:
     }
     void noteChange();
 
-    /// Runs a handler in answer to the user, if the window takes input.
+    /// Runs a handler in answer to the user, if the control shows and its window takes input.
     void answer(const Handler& handler);
 
     template <class Widget = QWidget>
