@@ -150,6 +150,16 @@ TEST_F(Windows, ADesignColoursThePreviewAtOnceAndTheBoardWhileItsWindowIsOpen)
     EXPECT_EQ(preview(5), black);
 }
 
+TEST_F(Windows, AClickOnTheGameBringsBackItsMinimisedDialog)
+{
+    openGame();
+    game.choose("Cambiar Diseño");
+    design.widget().showMinimized();
+    game.click("JUGAR");
+    EXPECT_FALSE(design.widget().isMinimized());
+    EXPECT_EQ(QApplication::activeWindow(), &design.widget());
+}
+
 TEST_F(Windows, HelpAndAboutOpenOnceAndOutliveTheGameWindow)
 {
     openGame();

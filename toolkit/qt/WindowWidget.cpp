@@ -125,6 +125,16 @@ bool WindowWidget::takesInput() const
     return listening && !isMessageBoxRunning();
 }
 
+void WindowWidget::handOverToDialog() const
+{
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child->isWindow() && child->isVisible()) {
+            child->showNormal();
+            child->activateWindow();
+        }
+    }
+}
+
 void WindowWidget::closeEvent(QCloseEvent* event)
 {
     event->setAccepted(takesInput() && windowFlags().testFlag(Qt::WindowCloseButtonHint));
@@ -134,14 +144,9 @@ void WindowWidget::closeEvent(QCloseEvent* event)
 
 void WindowWidget::changeEvent(QEvent* event)
 {
-    // A click on a disabled window hands the keyboard on to the dialog that must be answered.
     if (event->type() == QEvent::ActivationChange && !listening &&
-        QApplication::activeWindow() == this) {
-        for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-            if (child->isWindow() && child->isVisible())
-                child->activateWindow();
-        }
-    }
+        QApplication::activeWindow() == this)
+        handOverToDialog();
     QWidget::changeEvent(event);
 }
 
