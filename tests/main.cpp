@@ -3,6 +3,8 @@
 #include <QString>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace {
 
 /// The offscreen display remarks on each thing that only a window manager could do. Any other
@@ -18,7 +20,9 @@ void failOnWarning(QtMsgType type, const QMessageLogContext& /*context*/, const 
 int main(int argc, char** argv)
 {
     testing::InitGoogleTest(&argc, argv);
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" SCREEN_FILE);
+    // Qt reads this setting as Latin-1, so the folder's name must stay out of it.
+    std::filesystem::current_path(TESTS_FOLDER);
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=screen.json");
     for (const char* scaling : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI"})
         qunsetenv(scaling);
     const morvath::Application application{"morvath"};
