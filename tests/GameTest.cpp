@@ -98,7 +98,11 @@ TEST_F(Game, IsLostAtTheEighthMissWithAPartOfTheFigureForEachBefore)
     EXPECT_THAT(game.speech(), Not(Contains(HasSubstr("SOL"))));
     EXPECT_THAT(game.speech(), Not(Contains("S")));
 
+    const auto bodyFrom = [&](Twips top) { return game.picture({2070, top, 660, 1650}); };
+    const QImage standing = bodyFrom(3150);
+
     guess("ñ");
+    EXPECT_EQ(bodyFrom(3150 + 240), standing) << "the body and every limb must drop";
     EXPECT_EQ(strikes(), "0123456Ñ");
     EXPECT_EQ(game.textAt(at::verdict), "¡MUERTO!");
     EXPECT_EQ(game.textAt(at::answer), "SOL Y MAR");

@@ -71,7 +71,10 @@ TEST_F(Windows, OnlyACountFromTwoToTenGoesOn)
         return menu.control("CONTINUAR>>>").isEnabled();
     };
     wait(3500ms);
+    const Point prompt{600, 3240};
+    EXPECT_EQ(&menu.controlAt(prompt), &menu.control("4+"));
     menu.click("4+");
+    EXPECT_EQ(&menu.controlAt(prompt), &menu.control("Anote la cantidad de jugadores:"));
     for (const char* good : {"2", "10", "10.5"})
         EXPECT_TRUE(accepts(good)) << good;
     for (const char* bad : {"", "1", "11", "10.6", "65540"})
@@ -144,7 +147,12 @@ TEST_F(Windows, ADesignColoursThePreviewAtOnceAndTheBoardWhileItsWindowIsOpen)
     EXPECT_EQ(game.textAt(at::verdict), "JUGANDO");
     wait(500ms);
     guess("b");
-    EXPECT_EQ(game.colourAt(at::cell(14)), black);
+    const Point cell = at::cell(14);
+    EXPECT_EQ(game.colourAt(cell), black);
+    const QImage letter = game.picture({cell.x, cell.y, 420, 420});
+    QImage blank = letter;
+    blank.fill(Qt::black);
+    EXPECT_NE(letter, blank) << "the letter must show on its black cell";
 
     game.choose("Cambiar Diseño");
     EXPECT_EQ(preview(5), black);

@@ -71,6 +71,7 @@ await_colour "the last underline" 440 244 000000
 xdotool type "tema"
 xdotool key ctrl+a Home shift+End
 xdotool mousemove --window "$window" 360 150 click --repeat 2 1
+sleep 3 # Long enough for the clock to rest. Only a tick can draw the head.
 xdotool key Return a Return ntilde Return x Return
 await_colour "the head's outline" 141 193 000000
 ! xclip -out -selection primary 2>/dev/null || fail "Selecting the theme exported it."
