@@ -13,7 +13,7 @@ bool isInput(const QEvent& event)
     return event.isInputEvent() || event.type() == QEvent::InputMethod;
 }
 
-/// An event goes to a QWindow and then to a widget. By then a click has already moved the focus.
+/// An event goes to a QWindow and then to a widget, or else straight to the widget.
 bool isInDisabledWindow(const QObject& target)
 {
     const auto* widget = qobject_cast<const QWidget*>(&target);

@@ -125,16 +125,6 @@ bool WindowWidget::takesInput() const
     return listening && !isMessageBoxRunning();
 }
 
-void WindowWidget::handOverToDialog() const
-{
-    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (child->isWindow() && child->isVisible()) {
-            child->showNormal();
-            child->activateWindow();
-        }
-    }
-}
-
 void WindowWidget::closeEvent(QCloseEvent* event)
 {
     event->setAccepted(takesInput() && windowFlags().testFlag(Qt::WindowCloseButtonHint));
@@ -148,6 +138,16 @@ void WindowWidget::changeEvent(QEvent* event)
         QApplication::activeWindow() == this)
         handOverToDialog();
     QWidget::changeEvent(event);
+}
+
+void WindowWidget::handOverToDialog() const
+{
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child->isWindow() && child->isVisible()) {
+            child->showNormal();
+            child->activateWindow();
+        }
+    }
 }
 
 } // namespace morvath

@@ -24,14 +24,15 @@ public:
     /// Our way to disable a window: setEnabled would grey it and drop its focus.
     void setListening(bool value) { listening = value; }
     [[nodiscard]] bool takesInput() const;
-    /// Gives the keyboard to the dialog that must be answered, restoring it if it is minimised.
-    void handOverToDialog() const;
 
     Handler onCloseBox;
 
 private:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+
+    /// Gives the keyboard to the dialog that must be answered, restoring it if it is minimised.
+    void handOverToDialog() const;
 
     WindowDesign design;
     QWidget* client;
